@@ -1,0 +1,9 @@
+// The one file format the pictures are stored in: an uncompressed 24-bit
+// Windows bitmap, bottom row first, with no colour table and no extra data.
+#pragma once
+
+#include "canvas.h"
+
+#include <vector>
+
+std::vector<unsigned char> EncodeBmp(const Canvas& canvas);
