@@ -1,9 +1,9 @@
 #include "background.h"
 
-#include "noise.h"
-
 #include <cmath>
 #include <cstdint>
+
+#include "noise.h"
 
 namespace {
 
@@ -25,8 +25,7 @@ constexpr std::uint64_t kGrainSeed = 0x0A9F44;
 // How strongly the lit tow shows at (x, y): 0 on bare ground, about 1 on a
 // dash. Every dash gets its own length, offset and gain, and the grain varies
 // from pixel to pixel, so no two stretches of cloth are alike.
-double DashLight(int x, int y)
-{
+double DashLight(int x, int y) {
     const int towRow = y / kTowHeight;
     const int along = x + towRow * kTowHeight;
     const int dash = along >= 0 ? along / kBandPeriod : (along - kBandPeriod + 1) / kBandPeriod;
@@ -34,7 +33,7 @@ double DashLight(int x, int y)
 
     const double start = 0.3 * HashSigned(kDashSeed, dash, towRow * 3);
     const double end = kDashLength + 0.8 * HashSigned(kDashSeed, dash, towRow * 3 + 1);
-    const double gain = 0.55 + 0.6 * HashUnit(kDashSeed, dash, towRow * 3 + 2);
+    const double gain = 0.42 + 0.48 * HashUnit(kDashSeed, dash, towRow * 3 + 2);
     const double lit = SmoothStep(start - 0.7, start + 0.7, phase) * (1.0 - SmoothStep(end - 0.7, end + 0.7, phase));
 
     // The middle of a tow catches more light than its edges.
@@ -44,8 +43,7 @@ double DashLight(int x, int y)
 
 }  // namespace
 
-Canvas DrawBackground()
-{
+Canvas DrawBackground() {
     Canvas canvas(kBackgroundWidth, kBackgroundHeight);
     for (int y = 0; y < kBackgroundHeight; ++y) {
         for (int x = 0; x < kBackgroundWidth; ++x) {

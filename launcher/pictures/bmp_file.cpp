@@ -8,23 +8,20 @@ namespace {
 constexpr std::uint32_t kFileHeaderBytes = 14;
 constexpr std::uint32_t kInfoHeaderBytes = 40;
 
-void PutLe(std::vector<unsigned char>& out, std::uint32_t value, int bytes)
-{
+void PutLe(std::vector<unsigned char>& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) {
         out.push_back(static_cast<unsigned char>(value >> (8 * i)));
     }
 }
 
-unsigned char ToByte(double channel)
-{
+unsigned char ToByte(double channel) {
     const double rounded = std::floor(channel + 0.5);
     return static_cast<unsigned char>(rounded < 0.0 ? 0.0 : (rounded > 255.0 ? 255.0 : rounded));
 }
 
 }  // namespace
 
-std::vector<unsigned char> EncodeBmp(const Canvas& canvas)
-{
+std::vector<unsigned char> EncodeBmp(const Canvas& canvas) {
     const auto width = static_cast<std::uint32_t>(canvas.Width());
     const auto height = static_cast<std::uint32_t>(canvas.Height());
     const std::uint32_t rowBytes = (width * 3 + 3) / 4 * 4;

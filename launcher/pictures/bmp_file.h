@@ -2,8 +2,8 @@
 // Windows bitmap, bottom row first, with no colour table and no extra data.
 #pragma once
 
-#include "canvas.h"
-
 #include <vector>
+
+#include "canvas.h"
 
 std::vector<unsigned char> EncodeBmp(const Canvas& canvas);

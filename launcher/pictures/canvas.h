@@ -11,19 +11,16 @@ struct Rgb {
     double blue;
 };
 
-inline Rgb Mix(Rgb from, Rgb to, double amount)
-{
+inline Rgb Mix(Rgb from, Rgb to, double amount) {
     return {from.red + (to.red - from.red) * amount, from.green + (to.green - from.green) * amount,
             from.blue + (to.blue - from.blue) * amount};
 }
 
-inline Rgb Scale(Rgb colour, double factor)
-{
+inline Rgb Scale(Rgb colour, double factor) {
     return {colour.red * factor, colour.green * factor, colour.blue * factor};
 }
 
-inline Rgb Add(Rgb colour, double amount)
-{
+inline Rgb Add(Rgb colour, double amount) {
     return {colour.red + amount, colour.green + amount, colour.blue + amount};
 }
 
@@ -31,9 +28,7 @@ template <typename Value>
 class Grid {
 public:
     Grid(int width, int height, Value fill = Value{})
-        : width_(width), height_(height), cells_(static_cast<std::size_t>(width) * height, fill)
-    {
-    }
+        : width_(width), height_(height), cells_(static_cast<std::size_t>(width) * height, fill) {}
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -52,3 +47,11 @@ private:
 
 using Canvas = Grid<Rgb>;
 using Coverage = Grid<double>;
+
+// A rectangle in pixel coordinates; right and bottom are exclusive edges.
+struct Area {
+    double left;
+    double top;
+    double right;
+    double bottom;
+};

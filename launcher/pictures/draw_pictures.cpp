@@ -2,18 +2,17 @@
 // writes them as bitmap files into the folder given on the command line. The
 // build embeds these files into the launcher; the output is the same on every
 // run.
-#include "background.h"
-#include "banner.h"
-#include "bmp_file.h"
-
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
+#include "background.h"
+#include "banner.h"
+#include "bmp_file.h"
+
 namespace {
 
-bool WriteFile(const std::filesystem::path& path, const std::vector<unsigned char>& bytes)
-{
+bool WriteFile(const std::filesystem::path& path, const std::vector<unsigned char>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);
@@ -21,8 +20,7 @@ bool WriteFile(const std::filesystem::path& path, const std::vector<unsigned cha
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: draw_pictures OUTDIR\n";
         return 2;
