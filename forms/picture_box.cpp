@@ -32,8 +32,14 @@ LRESULT CALLBACK PictureBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(hwnd, &paint);
+        // The back colour goes only where the picture leaves the box uncovered,
+        // so that no pixel is painted twice and the picture never flickers.
+        BITMAP shape;
+        if (state->picture && GetObjectW(state->picture, sizeof shape, &shape)) {
+            DrawBitmapClipped(dc, state->picture, POINT{0, 0}, paint.rcPaint);
+            ExcludeClipRect(dc, 0, 0, shape.bmWidth, shape.bmHeight);
+        }
         FillRect(dc, &paint.rcPaint, state->back);
-        if (state->picture) DrawBitmapClipped(dc, state->picture, POINT{0, 0}, paint.rcPaint);
         EndPaint(hwnd, &paint);
         return 0;
     }

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "click_handlers.h"
+#include "pictures.h"
 
 using forms::ControlKind;
 using forms::DefaultColor;
@@ -30,7 +31,7 @@ constexpr forms::ControlDescription Label(const wchar_t* name, const wchar_t* ca
 // Rows run from the top of the window down, left before right; rectangles in twips.
 const forms::ControlDescription kControls[] = {
     {ControlKind::PictureBox, L"Picture1", nullptr, {0, 0, 5535, 1935}, nullptr, DefaultColor(), DefaultColor(),
-     false, 0, 12, {}},
+     false, 0, 12, BannerBitmap()},
     Button(L"Command1", L"Start Kavrun Mirrath", {480, 2160, 4575, 495}, 1, 11),
     Button(L"Command2", L"Resource Converter", {480, 2880, 4575, 495}, 2, 10),
     Button(L"Command3", L"KVMReditor2", {480, 3600, 4575, 495}, 3, 9),
@@ -46,7 +47,7 @@ const forms::ControlDescription kControls[] = {
     Label(L"Label2", L"kavrun.example", {0, 8040, 2415, 255}, 12, 14),
     Label(L"Label3", L"by        Ralvoth", {3240, 8040, 2175, 255}, 13, 13),
     {ControlKind::Image, L"Image1", nullptr, {0, -600, 15300, 11415}, nullptr, DefaultColor(), DefaultColor(),
-     false, kNoTabIndex, 16, {}},
+     false, kNoTabIndex, 16, BackgroundBitmap()},
 };
 
 const forms::FormDescription kForm1{
