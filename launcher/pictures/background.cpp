@@ -28,7 +28,7 @@ constexpr std::uint64_t kGrainSeed = 0x0A9F44;
 double DashLight(int x, int y) {
     const int towRow = y / kTowHeight;
     const int along = x + towRow * kTowHeight;
-    const int dash = along >= 0 ? along / kBandPeriod : (along - kBandPeriod + 1) / kBandPeriod;
+    const int dash = along / kBandPeriod;
     const double phase = along - dash * kBandPeriod + 0.5;
 
     const double start = 0.3 * HashSigned(kDashSeed, dash, towRow * 3);
