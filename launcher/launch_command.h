@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,9 @@ constexpr int kNormalWithFocus = 1;  // SW_SHOWNORMAL
 // no trailing separator, except at a drive root. Raises forms::RuntimeError
 // when Windows cannot tell it.
 std::wstring LauncherFolder();
+
+// The folder that holds the file of a loaded module, looked up the same way.
+std::wstring FolderOfModule(HMODULE module);
 
 // Starts `commandLine` exactly as given, in the launcher's own working
 // folder, asking for `windowStyle`, and returns at once without waiting for

@@ -1,0 +1,157 @@
+// The launcher's window and its four program buttons, driven from outside as
+// a user would drive them.
+#include "drive_letter.h"
+#include "installation.h"
+#include "running_launcher.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct ProgramButton {
+    const wchar_t* caption;
+    const wchar_t* pathTail;      // as it stands in the command line
+    const wchar_t* programFile;  // the file that starts, relative to the installation
+};
+
+const ProgramButton kProgramButtons[] = {
+    {L"Start Kavrun Mirrath", L"\\Kavrun", L"Kavrun.exe"},
+    {L"Resource Converter", L"\\Cars\\Resource Converter.exe", L"Cars\\Resource Converter.exe"},
+    {L"KVMReditor2", L"\\programs\\KVMReditor2.exe", L"programs\\KVMReditor2.exe"},
+    {L" DDS Texture Editor", L"\\programs\\DDSTexEditor.exe", L"programs\\DDSTexEditor.exe"},
+};
+
+bool SameFile(const std::wstring& a, const std::filesystem::path& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error);
+}
+
+std::string Narrow(const std::wstring& text) {
+    const std::u8string utf8 = std::filesystem::path(text).u8string();
+    return std::string(utf8.begin(), utf8.end());
+}
+
+// Presses every program button once and checks what each start was given.
+void ExpectEachProgramStarts(const Installation& installation, const std::wstring& launcherFolder,
+                             const std::filesystem::path& workingFolder) {
+    RunningLauncher launcher(installation.Launcher(), workingFolder);
+    ASSERT_NE(launcher.Window(), nullptr);
+    size_t pressed = 0;
+    for (const ProgramButton& button : kProgramButtons) {
+        SCOPED_TRACE(Narrow(button.caption));
+        launcher.Press(button.caption);
+        const auto records = launcher.WaitForRecords(++pressed);
+        ASSERT_EQ(records.size(), pressed);
+        const LaunchRecord& started = records.back();
+        EXPECT_EQ(started.commandLine, L"\"" + launcherFolder + button.pathTail + L"\"");
+        EXPECT_TRUE(SameFile(started.program, installation.Folder() / button.programFile)) << Narrow(started.program);
+        EXPECT_TRUE(SameFile(started.workingFolder, workingFolder)) << Narrow(started.workingFolder);
+        EXPECT_EQ(started.showState, 1);
+    }
+    EXPECT_EQ(launcher.ProcessesStarted(), pressed);
+}
+
+TEST(Window, ShowsForm1AtItsDesignSizeAndStartsNothingByItself) {
+    Installation installation;
+    installation.AddGameAndTools();
+    RunningLauncher launcher(installation.Launcher(), installation.Folder());
+    ASSERT_NE(launcher.Window(), nullptr);
+
+    RECT client{};
+    GetClientRect(launcher.Window(), &client);
+    EXPECT_EQ(client.right, 362);
+    EXPECT_EQ(client.bottom, 556);
+    for (const ProgramButton& button : kProgramButtons) EXPECT_NE(launcher.Button(button.caption), nullptr);
+
+    // Give it time to do anything it might do on its own.
+    Sleep(1000);
+    EXPECT_EQ(launcher.ProcessesStarted(), 0u);
+    EXPECT_TRUE(launcher.Records().empty());
+}
+
+TEST(ProgramButtons, StartTheirProgramsFromAFolderWithBlanksAndCyrillicLetters) {
+    Installation installation(L"Kavrun Mirrath — Каврун Миррат");
+    installation.AddGameAndTools();
+    ExpectEachProgramStarts(installation, installation.Folder().wstring(), installation.Folder());
+}
+
+TEST(ProgramButtons, StartInTheLaunchersWorkingFolderWhereverThatIs) {
+    Installation installation;
+    installation.AddGameAndTools();
+    TemporaryFolder elsewhere;
+    ExpectEachProgramStarts(installation, installation.Folder().wstring(), elsewhere.Path());
+}
+
+TEST(ProgramButtons, StartFromADriveRootWithTwoSeparatorsInARow) {
+    TemporaryFolder folder;
+    DriveLetter drive(folder.Path());
+    ASSERT_FALSE(drive.Root().empty()) << "no drive letter could be given to " << folder.Path();
+    Installation installation = Installation::At(drive.Root());
+    installation.AddGameAndTools();
+    // The launcher folder is "X:\" and each tail begins with "\".
+    ExpectEachProgramStarts(installation, drive.Root().wstring(), drive.Root());
+}
+
+TEST(ProgramButtons, TwoPressesStartTwoProcesses) {
+    Installation installation;
+    installation.AddGameAndTools();
+    RunningLauncher launcher(installation.Launcher(), installation.Folder());
+    launcher.Press(L"KVMReditor2");
+    launcher.Press(L"KVMReditor2");
+    const auto records = launcher.WaitForRecords(2);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].commandLine, records[1].commandLine);
+    EXPECT_EQ(launcher.ProcessesStarted(), 2u);
+}
+
+TEST(ProgramButtons, AMissingProgramIsReportedAndTheWindowGoesOn) {
+    Installation installation;
+    installation.AddStandIn(L"Cars\\Resource Converter.exe");  // the game itself is missing
+    RunningLauncher launcher(installation.Launcher(), installation.Folder());
+
+    launcher.PressWithoutWaiting(L"Start Kavrun Mirrath");
+    HWND box = launcher.WaitForMessageBox();
+    ASSERT_NE(box, nullptr) << "no message box reported the failed start";
+    EXPECT_EQ(GetWindow(box, GW_OWNER), launcher.Window());
+    const std::wstring text = TextOfWindow(box);
+    const std::wstring commandLine = L"\"" + installation.Folder().wstring() + L"\\Kavrun\"";
+    EXPECT_NE(text.find(commandLine), std::wstring::npos) << Narrow(text);
+    EXPECT_NE(text.find(L"(error 2)"), std::wstring::npos) << Narrow(text);  // the file was not found
+    EXPECT_EQ(launcher.ProcessesStarted(), 0u);
+
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+    EXPECT_FALSE(launcher.HasEnded());
+    EXPECT_TRUE(IsWindowVisible(launcher.Window()));
+
+    launcher.Press(L"Resource Converter");
+    const auto records = launcher.WaitForRecords(1);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].commandLine, L"\"" + installation.Folder().wstring() + L"\\Cars\\Resource Converter.exe\"");
+    EXPECT_EQ(launcher.ProcessesStarted(), 1u);
+}
+
+TEST(ProgramButtons, AThousandPressesLeaveNoHandleOpen) {
+    Installation installation;
+    installation.AddGameAndTools();
+    RunningLauncher launcher(installation.Launcher(), installation.Folder());
+    // The first press loads what every later press shares.
+    launcher.Press(L"Resource Converter");
+    launcher.WaitForRecords(1);
+    const size_t before = launcher.OpenHandleCount();
+    ASSERT_GT(before, 0u) << "the system's handle list did not count the launcher's handles";
+
+    for (int press = 0; press < 1000; ++press) {
+        launcher.Press(L"Resource Converter");
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(launcher.ProcessesStarted(), 1001u);
+    // A little room for what the system itself keeps in the process; a
+    // handle kept by each press would add a thousand.
+    EXPECT_LE(launcher.OpenHandleCount(), before + 16);
+}
+
+}  // namespace
