@@ -72,6 +72,14 @@ TEST(Window, ShowsForm1AtItsDesignSizeAndStartsNothingByItself) {
     EXPECT_TRUE(launcher.Records().empty());
 }
 
+TEST(Window, ClosingItEndsTheProgramWithNoQuestion) {
+    Installation installation;
+    RunningLauncher launcher(installation.Launcher(), installation.Folder());
+    ASSERT_NE(launcher.Window(), nullptr);
+    PostMessageW(launcher.Window(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return launcher.HasEnded(); }));
+}
+
 TEST(ProgramButtons, StartTheirProgramsFromAFolderWithBlanksAndCyrillicLetters) {
     Installation installation(L"Kavrun Mirrath — Каврун Миррат");
     installation.AddGameAndTools();
