@@ -26,3 +26,7 @@ add_test(NAME command_lines_test COMMAND command_lines_test)
 add_executable(program_buttons_test program_buttons_test.cpp)
 target_link_libraries(program_buttons_test PRIVATE GTest::gtest_main launcher_harness)
 add_test(NAME program_buttons_test COMMAND program_buttons_test)
+
+add_executable(folder_and_text_buttons_test folder_and_text_buttons_test.cpp)
+target_link_libraries(folder_and_text_buttons_test PRIVATE GTest::gtest_main launcher_harness)
+add_test(NAME folder_and_text_buttons_test COMMAND folder_and_text_buttons_test)

@@ -149,9 +149,13 @@ std::vector<LaunchRecord> RunningLauncher::Records() const {
     std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> files;
     for (const auto& entry : std::filesystem::directory_iterator(records_.Path()))
         if (entry.path().extension() == L".rec") files.emplace_back(entry.last_write_time(), entry.path());
+    // Records that appeared together since the last look are ordered by time.
     std::sort(files.begin(), files.end());
+    for (const auto& file : files)
+        if (std::find(recordFiles_.begin(), recordFiles_.end(), file.second) == recordFiles_.end())
+            recordFiles_.push_back(file.second);
     std::vector<LaunchRecord> records;
-    for (const auto& file : files) records.push_back(ReadRecord(file.second));
+    for (const auto& file : recordFiles_) records.push_back(ReadRecord(file));
     return records;
 }
 
@@ -166,21 +170,53 @@ unsigned RunningLauncher::ProcessesStarted() const {
     return accounting.TotalProcesses > 0 ? accounting.TotalProcesses - 1 : 0;  // less the launcher itself
 }
 
-void RunningLauncher::EndStartedPrograms() const {
+std::vector<DWORD> RunningLauncher::StartedProcessIds() const {
     std::vector<char> buffer(sizeof(JOBOBJECT_BASIC_PROCESS_ID_LIST) + 4096 * sizeof(ULONG_PTR));
     auto* list = reinterpret_cast<JOBOBJECT_BASIC_PROCESS_ID_LIST*>(buffer.data());
     if (!QueryInformationJobObject(job_, JobObjectBasicProcessIdList, list, static_cast<DWORD>(buffer.size()),
                                    nullptr))
-        return;
+        return {};
+    std::vector<DWORD> ids;
     for (DWORD i = 0; i < list->NumberOfProcessIdsInList; ++i) {
         const auto id = static_cast<DWORD>(list->ProcessIdList[i]);
-        if (id == process_.dwProcessId) continue;
+        if (id != process_.dwProcessId) ids.push_back(id);
+    }
+    return ids;
+}
+
+void RunningLauncher::EndStartedPrograms() const {
+    for (const DWORD id : StartedProcessIds()) {
         if (HANDLE started = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id)) {
             TerminateProcess(started, 0);
             WaitForSingleObject(started, 10000);
             CloseHandle(started);
         }
     }
+}
+
+HWND RunningLauncher::WaitForWindowOfStartedProgram(std::wstring_view titlePart) const {
+    struct Search {
+        std::vector<DWORD> processIds;
+        std::wstring_view titlePart;
+        HWND found = nullptr;
+    } search{{}, titlePart};
+    const auto match = [](HWND window, LPARAM lParam) -> BOOL {
+        auto* search = reinterpret_cast<Search*>(lParam);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (!IsWindowVisible(window) ||
+            std::find(search->processIds.begin(), search->processIds.end(), owner) == search->processIds.end() ||
+            TitleOf(window).find(search->titlePart) == std::wstring::npos)
+            return TRUE;
+        search->found = window;
+        return FALSE;
+    };
+    WaitUntil([&] {
+        search.processIds = StartedProcessIds();
+        EnumWindows(match, reinterpret_cast<LPARAM>(&search));
+        return search.found != nullptr;
+    });
+    return search.found;
 }
 
 HWND RunningLauncher::WaitForMessageBox() const {

@@ -64,6 +64,9 @@ public:
     unsigned ProcessesStarted() const;
     // Ends every process that the launcher has started, leaving the launcher.
     void EndStartedPrograms() const;
+    // A visible top-level window of a program that the launcher started, with
+    // `titlePart` in its title; waits for it, nullptr once the patience runs out.
+    HWND WaitForWindowOfStartedProgram(std::wstring_view titlePart) const;
 
     // An error box that the launcher shows, or nullptr once the patience runs out.
     HWND WaitForMessageBox() const;
@@ -71,7 +74,13 @@ public:
     size_t OpenHandleCount() const;
 
 private:
+    // The processes that the launcher has started and that still run.
+    std::vector<DWORD> StartedProcessIds() const;
+
     TemporaryFolder records_;
+    // Each record file in the order in which it was first seen: file times
+    // are too coarse to tell apart two starts in quick succession.
+    mutable std::vector<std::filesystem::path> recordFiles_;
     HANDLE job_ = nullptr;
     PROCESS_INFORMATION process_{};
     HWND window_ = nullptr;
