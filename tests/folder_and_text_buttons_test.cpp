@@ -5,12 +5,14 @@
 #include "drive_letter.h"
 #include "installation.h"
 #include "running_launcher.h"
+#include "start_checks.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,16 +41,6 @@ std::wstring ExpectedCommandLine(const ViewButton& button, const std::wstring& l
     return line;
 }
 
-bool SameFile(const std::wstring& a, const std::filesystem::path& b) {
-    std::error_code error;
-    return std::filesystem::equivalent(a, b, error);
-}
-
-std::string Narrow(const std::wstring& text) {
-    const std::u8string utf8 = std::filesystem::path(text).u8string();
-    return std::string(utf8.begin(), utf8.end());
-}
-
 void AddFileBrowserAndTextEditorStandIns(const Installation& installation) {
     installation.AddStandIn(L"explorer.exe");
     installation.AddStandIn(L"notepad.exe");
@@ -57,21 +49,11 @@ void AddFileBrowserAndTextEditorStandIns(const Installation& installation) {
 // Presses each of the seven buttons once and checks what its start was given.
 void ExpectEachButtonHandsOverItsCommandLine(const Installation& installation, const std::wstring& launcherFolder,
                                               const std::filesystem::path& workingFolder) {
-    RunningLauncher launcher(installation.Launcher(), workingFolder);
-    ASSERT_NE(launcher.Window(), nullptr);
-    size_t pressed = 0;
-    for (const ViewButton& button : kViewButtons) {
-        SCOPED_TRACE(Narrow(button.caption));
-        launcher.Press(button.caption);
-        const auto records = launcher.WaitForRecords(++pressed);
-        ASSERT_EQ(records.size(), pressed);
-        const LaunchRecord& started = records.back();
-        EXPECT_EQ(started.commandLine, ExpectedCommandLine(button, launcherFolder));
-        EXPECT_TRUE(SameFile(started.program, installation.Folder() / button.program)) << Narrow(started.program);
-        EXPECT_TRUE(SameFile(started.workingFolder, workingFolder)) << Narrow(started.workingFolder);
-        EXPECT_EQ(started.showState, 1);
-    }
-    EXPECT_EQ(launcher.ProcessesStarted(), pressed);
+    std::vector<ExpectedStart> presses;
+    for (const ViewButton& button : kViewButtons)
+        presses.push_back({button.caption, ExpectedCommandLine(button, launcherFolder),
+                           installation.Folder() / button.program});
+    ExpectEachPressStarts(installation, workingFolder, presses);
 }
 
 TEST(FolderAndTextFileButtons, HandOverTheirCommandLinesFromAFolderWithBlanksAndCyrillicLetters) {

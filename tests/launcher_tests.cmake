@@ -7,7 +7,7 @@ target_link_options(record_launch PRIVATE -municode)
 add_library(any_module SHARED fixtures/any_module.cpp)
 set_target_properties(any_module PROPERTIES PREFIX "")
 
-add_library(launcher_harness STATIC installation.cpp running_launcher.cpp drive_letter.cpp)
+add_library(launcher_harness STATIC installation.cpp running_launcher.cpp drive_letter.cpp start_checks.cpp)
 target_include_directories(launcher_harness PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(launcher_harness PUBLIC GTest::gtest user32)
 target_compile_definitions(launcher_harness PUBLIC

@@ -3,11 +3,13 @@
 #include "drive_letter.h"
 #include "installation.h"
 #include "running_launcher.h"
+#include "start_checks.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,34 +26,14 @@ const ProgramButton kProgramButtons[] = {
     {L" DDS Texture Editor", L"\\programs\\DDSTexEditor.exe", L"programs\\DDSTexEditor.exe"},
 };
 
-bool SameFile(const std::wstring& a, const std::filesystem::path& b) {
-    std::error_code error;
-    return std::filesystem::equivalent(a, b, error);
-}
-
-std::string Narrow(const std::wstring& text) {
-    const std::u8string utf8 = std::filesystem::path(text).u8string();
-    return std::string(utf8.begin(), utf8.end());
-}
-
 // Presses every program button once and checks what each start was given.
 void ExpectEachProgramStarts(const Installation& installation, const std::wstring& launcherFolder,
                              const std::filesystem::path& workingFolder) {
-    RunningLauncher launcher(installation.Launcher(), workingFolder);
-    ASSERT_NE(launcher.Window(), nullptr);
-    size_t pressed = 0;
-    for (const ProgramButton& button : kProgramButtons) {
-        SCOPED_TRACE(Narrow(button.caption));
-        launcher.Press(button.caption);
-        const auto records = launcher.WaitForRecords(++pressed);
-        ASSERT_EQ(records.size(), pressed);
-        const LaunchRecord& started = records.back();
-        EXPECT_EQ(started.commandLine, L"\"" + launcherFolder + button.pathTail + L"\"");
-        EXPECT_TRUE(SameFile(started.program, installation.Folder() / button.programFile)) << Narrow(started.program);
-        EXPECT_TRUE(SameFile(started.workingFolder, workingFolder)) << Narrow(started.workingFolder);
-        EXPECT_EQ(started.showState, 1);
-    }
-    EXPECT_EQ(launcher.ProcessesStarted(), pressed);
+    std::vector<ExpectedStart> presses;
+    for (const ProgramButton& button : kProgramButtons)
+        presses.push_back({button.caption, L"\"" + launcherFolder + button.pathTail + L"\"",
+                           installation.Folder() / button.programFile});
+    ExpectEachPressStarts(installation, workingFolder, presses);
 }
 
 TEST(Window, ShowsForm1AtItsDesignSizeAndStartsNothingByItself) {

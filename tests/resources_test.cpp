@@ -1,6 +1,8 @@
 // Reads the built launcher's resources the way Windows does and checks the
 // program icon and the version record, and that nothing else is in the file.
 
+#include "installation.h"
+
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -19,12 +21,7 @@
 
 namespace {
 
-// The launcher's path as the build knows it; under Wine the Linux root is Z:.
-std::wstring LauncherPath() {
-    std::wstring path = L"Z:";
-    for (const char* c = LAUNCHER_EXE; *c != '\0'; ++c) path += *c == '/' ? L'\\' : wchar_t(*c);
-    return path;
-}
+std::wstring LauncherPath() { return BuiltFile(LAUNCHER_EXE).wstring(); }
 
 std::wstring FileNameOf(const std::wstring& path) { return path.substr(path.find_last_of(L'\\') + 1); }
 
