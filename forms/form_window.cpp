@@ -100,7 +100,9 @@ bool Form::PrepareControls() {
         control.rect = RECT{TwipsToPixels(r.left, dotsPerInch_), TwipsToPixels(r.top, dotsPerInch_),
                             TwipsToPixels(r.left + r.width, dotsPerInch_),
                             TwipsToPixels(r.top + r.height, dotsPerInch_)};
-        if (description.font) control.font = CreateControlFont(*description.font, dotsPerInch_);
+        if (description.font)
+            control.font = CreateControlFont(*description.font, dotsPerInch_,
+                                             description.caption ? description.caption : L"");
         if (!description.picture.empty()) {
             control.picture = BitmapFromFileBytes(description.picture);
             if (!control.picture) return false;

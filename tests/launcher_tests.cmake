@@ -30,3 +30,7 @@ add_test(NAME program_buttons_test COMMAND program_buttons_test)
 add_executable(folder_and_text_buttons_test folder_and_text_buttons_test.cpp)
 target_link_libraries(folder_and_text_buttons_test PRIVATE GTest::gtest_main launcher_harness)
 add_test(NAME folder_and_text_buttons_test COMMAND folder_and_text_buttons_test)
+
+add_executable(window_layout_test window_layout_test.cpp window_capture.cpp)
+target_link_libraries(window_layout_test PRIVATE GTest::gtest_main launcher_core launcher_harness gdi32)
+add_test(NAME window_layout_test COMMAND window_layout_test)
