@@ -7,9 +7,10 @@ target_link_options(record_launch PRIVATE -municode)
 add_library(any_module SHARED fixtures/any_module.cpp)
 set_target_properties(any_module PROPERTIES PREFIX "")
 
-add_library(launcher_harness STATIC installation.cpp running_launcher.cpp drive_letter.cpp start_checks.cpp)
+add_library(launcher_harness STATIC
+  installation.cpp running_launcher.cpp drive_letter.cpp start_checks.cpp window_capture.cpp)
 target_include_directories(launcher_harness PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(launcher_harness PUBLIC GTest::gtest user32)
+target_link_libraries(launcher_harness PUBLIC GTest::gtest user32 gdi32)
 target_compile_definitions(launcher_harness PUBLIC
   LAUNCHER_EXE="$<TARGET_FILE:launcher>"
   STAND_IN_EXE="$<TARGET_FILE:record_launch>")
@@ -31,6 +32,6 @@ add_executable(folder_and_text_buttons_test folder_and_text_buttons_test.cpp)
 target_link_libraries(folder_and_text_buttons_test PRIVATE GTest::gtest_main launcher_harness)
 add_test(NAME folder_and_text_buttons_test COMMAND folder_and_text_buttons_test)
 
-add_executable(window_layout_test window_layout_test.cpp window_capture.cpp)
-target_link_libraries(window_layout_test PRIVATE GTest::gtest_main launcher_core launcher_harness gdi32)
+add_executable(window_layout_test window_layout_test.cpp)
+target_link_libraries(window_layout_test PRIVATE GTest::gtest_main launcher_core launcher_harness)
 add_test(NAME window_layout_test COMMAND window_layout_test)
