@@ -2,6 +2,7 @@
 // program, what they show where a number can say it, and how the running
 // launcher's window shows them.
 
+#include "bitmap_file.h"
 #include "pictures.h"
 #include "installation.h"
 #include "running_launcher.h"
@@ -20,43 +21,9 @@
 
 namespace {
 
-constexpr int kFileHeaderBytes = 14;
-constexpr int kInfoHeaderBytes = 40;
-constexpr int kPixelOffset = kFileHeaderBytes + kInfoHeaderBytes;
-
-struct Colour {
-    int red;
-    int green;
-    int blue;
-};
-
-// Reads a bitmap file's header fields and pixels straight from its bytes.
-class BitmapFile {
-public:
-    explicit BitmapFile(std::span<const unsigned char> bytes) : bytes_(bytes) {}
-
-    std::uint16_t Word(size_t at) const { return static_cast<std::uint16_t>(bytes_[at] | bytes_[at + 1] << 8); }
-    std::uint32_t Dword(size_t at) const { return Word(at) | static_cast<std::uint32_t>(Word(at + 2)) << 16; }
-    std::int32_t Long(size_t at) const { return static_cast<std::int32_t>(Dword(at)); }
-
-    int Width() const { return Long(18); }
-    int Height() const { return Long(22); }
-    size_t RowBytes() const { return (static_cast<size_t>(Width()) * 3 + 3) / 4 * 4; }
-
-    // Column c, row r counted from the top left, as a viewer shows it.
-    Colour Pixel(int c, int r) const {
-        const size_t at =
-            kPixelOffset + (static_cast<size_t>(Height()) - 1 - r) * RowBytes() + 3 * static_cast<size_t>(c);
-        return {bytes_[at + 2], bytes_[at + 1], bytes_[at]};
-    }
-    COLORREF PixelRef(int c, int r) const {
-        const Colour p = Pixel(c, r);
-        return RGB(p.red, p.green, p.blue);
-    }
-
-private:
-    std::span<const unsigned char> bytes_;
-};
+constexpr int kFileHeaderBytes = BitmapFile::kFileHeaderBytes;
+constexpr int kInfoHeaderBytes = BitmapFile::kInfoHeaderBytes;
+constexpr int kPixelOffset = BitmapFile::kPixelOffset;
 
 const BitmapFile& Banner() {
     static const BitmapFile banner(BannerBitmap());

@@ -86,5 +86,9 @@ private:
     HWND window_ = nullptr;
 };
 
+// A window's class name, and the text that it shows in its title or on its face.
+std::wstring ClassOf(HWND window);
+std::wstring TitleOf(HWND window);
+
 // All the text that a window and its children show, one line each.
 std::wstring TextOfWindow(HWND window);

@@ -1,10 +1,12 @@
 // The launcher window's layout, fonts, focus and keyboard, looked at and
 // driven from outside the way a user sees and uses it.
+#include "bitmap_file.h"
 #include "fonts.h"
 #include "form1.h"
 #include "installation.h"
 #include "pictures.h"
 #include "running_launcher.h"
+#include "start_checks.h"
 #include "twips.h"
 #include "window_capture.h"
 
@@ -12,7 +14,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <initializer_list>
 #include <filesystem>
 #include <string>
@@ -56,23 +57,6 @@ const ExpectedControl kControls[] = {
 
 bool IsWindowed(Kind kind) { return kind == Kind::Button || kind == Kind::PictureBox; }
 
-std::string Narrow(const std::wstring& text) {
-    const std::u8string utf8 = std::filesystem::path(text).u8string();
-    return std::string(utf8.begin(), utf8.end());
-}
-
-std::wstring ClassOf(HWND window) {
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    return name;
-}
-
-std::wstring TextOf(HWND window) {
-    wchar_t text[256] = {};
-    GetWindowTextW(window, text, 256);
-    return text;
-}
-
 RECT RectInClient(HWND form, HWND child) {
     RECT rect{};
     GetWindowRect(child, &rect);
@@ -99,7 +83,7 @@ std::vector<HWND> ChildWindows(HWND form) {
 HWND ChildShowing(HWND form, const wchar_t* caption) {
     for (HWND child : ChildWindows(form)) {
         const bool isButton = ClassOf(child) == L"Button";
-        if (caption ? isButton && TextOf(child) == caption : !isButton) return child;
+        if (caption ? isButton && TitleOf(child) == caption : !isButton) return child;
     }
     return nullptr;
 }
@@ -161,7 +145,7 @@ TEST(Layout, EveryControlAsDesigned) {
             HWND shown = ChildShowing(launcher.Window(), expected.caption);
             ASSERT_NE(shown, nullptr);
             EXPECT_EQ(ClassOf(shown) == L"Button", expected.kind == Kind::Button);
-            EXPECT_EQ(TextOf(shown), expected.caption ? expected.caption : L"");
+            EXPECT_EQ(TitleOf(shown), expected.caption ? expected.caption : L"");
             EXPECT_EQ(RectInClient(launcher.Window(), shown), expected.pixels)
                 << Show(RectInClient(launcher.Window(), shown));
             if (expected.kind == Kind::Button) {
@@ -292,7 +276,7 @@ protected:
     }
     std::wstring FocusName() const {
         HWND focus = Focus();
-        return focus == ChildShowing(form_, nullptr) ? L"(banner box)" : L"\"" + TextOf(focus) + L"\"";
+        return focus == ChildShowing(form_, nullptr) ? L"(banner box)" : L"\"" + TitleOf(focus) + L"\"";
     }
     // A press known to start the game; once it is written down, every key or
     // click sent before it has been handled.
@@ -362,18 +346,8 @@ TEST_F(LauncherInFront, ClicksOnTheLabelsBannerAndBackgroundStartNothing) {
 
 // The background picture's pixel at (x, y), top row first.
 COLORREF BackgroundPixel(int x, int y) {
-    const auto file = BackgroundBitmap();
-    auto field = [&](size_t at) {
-        uint32_t value = 0;
-        std::memcpy(&value, file.data() + at, sizeof value);
-        return value;
-    };
-    const uint32_t pixelsAt = field(10);
-    const auto width = static_cast<int>(field(18));
-    const auto height = static_cast<int>(field(22));
-    const size_t stride = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
-    const unsigned char* bgr = file.data() + pixelsAt + static_cast<size_t>(height - 1 - y) * stride + 3 * x;
-    return RGB(bgr[2], bgr[1], bgr[0]);
+    static const BitmapFile background(BackgroundBitmap());
+    return background.PixelRef(x, y);
 }
 
 constexpr int kBackgroundTop = -40;  // the picture's top in the client area
