@@ -4,6 +4,7 @@
 # The icon's resource data is drawn at build time by a generator that runs
 # under the emulator like every other program built here.
 add_executable(draw_icon pictures/draw_icon.cpp)
+target_link_libraries(draw_icon PRIVATE generated_file)
 
 set(ICON_DATA_DIR ${CMAKE_CURRENT_BINARY_DIR}/icon)
 set(icon_data

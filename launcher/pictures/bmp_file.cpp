@@ -1,5 +1,7 @@
 #include "bmp_file.h"
 
+#include "generated_file.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -7,12 +9,6 @@ namespace {
 
 constexpr std::uint32_t kFileHeaderBytes = 14;
 constexpr std::uint32_t kInfoHeaderBytes = 40;
-
-void PutLe(std::vector<unsigned char>& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) {
-        out.push_back(static_cast<unsigned char>(value >> (8 * i)));
-    }
-}
 
 unsigned char ToByte(double channel) {
     const double rounded = std::floor(channel + 0.5);
@@ -32,21 +28,21 @@ std::vector<unsigned char> EncodeBmp(const Canvas& canvas) {
     out.reserve(pixelOffset + pixelBytes);
     out.push_back('B');
     out.push_back('M');
-    PutLe(out, pixelOffset + pixelBytes, 4);
-    PutLe(out, 0, 4);  // two reserved words
-    PutLe(out, pixelOffset, 4);
+    AppendLittleEndian(out, pixelOffset + pixelBytes, 4);
+    AppendLittleEndian(out, 0, 4);  // two reserved words
+    AppendLittleEndian(out, pixelOffset, 4);
 
-    PutLe(out, kInfoHeaderBytes, 4);
-    PutLe(out, width, 4);
-    PutLe(out, height, 4);  // positive: bottom row first
-    PutLe(out, 1, 2);       // planes
-    PutLe(out, 24, 2);      // bits per pixel
-    PutLe(out, 0, 4);       // BI_RGB
-    PutLe(out, pixelBytes, 4);
-    PutLe(out, 0, 4);  // horizontal resolution
-    PutLe(out, 0, 4);  // vertical resolution
-    PutLe(out, 0, 4);  // colours used
-    PutLe(out, 0, 4);  // colours important
+    AppendLittleEndian(out, kInfoHeaderBytes, 4);
+    AppendLittleEndian(out, width, 4);
+    AppendLittleEndian(out, height, 4);  // positive: bottom row first
+    AppendLittleEndian(out, 1, 2);       // planes
+    AppendLittleEndian(out, 24, 2);      // bits per pixel
+    AppendLittleEndian(out, 0, 4);       // BI_RGB
+    AppendLittleEndian(out, pixelBytes, 4);
+    AppendLittleEndian(out, 0, 4);  // horizontal resolution
+    AppendLittleEndian(out, 0, 4);  // vertical resolution
+    AppendLittleEndian(out, 0, 4);  // colours used
+    AppendLittleEndian(out, 0, 4);  // colours important
 
     for (int y = canvas.Height() - 1; y >= 0; --y) {
         for (int x = 0; x < canvas.Width(); ++x) {

@@ -4,6 +4,7 @@
 //
 // Usage: draw_icon OUTDIR
 
+#include "generated_file.h"
 #include "icon_figures.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -84,15 +84,9 @@ const Ink& ink_of(char code) {
     throw std::runtime_error(std::string("unknown figure character '") + code + "'");
 }
 
-void put16(Bytes& out, std::uint16_t value) {
-    out.push_back(static_cast<std::uint8_t>(value));
-    out.push_back(static_cast<std::uint8_t>(value >> 8));
-}
+void put16(Bytes& out, std::uint16_t value) { AppendLittleEndian(out, value, 2); }
 
-void put32(Bytes& out, std::uint32_t value) {
-    put16(out, static_cast<std::uint16_t>(value));
-    put16(out, static_cast<std::uint16_t>(value >> 16));
-}
+void put32(Bytes& out, std::uint32_t value) { AppendLittleEndian(out, value, 4); }
 
 // Bitmap rows are padded to whole 32-bit words.
 std::size_t row_bytes(std::size_t width, unsigned bits_per_pixel) {
@@ -175,10 +169,7 @@ Bytes encode_group(std::span<const IconImage> images, std::span<const Bytes> enc
 }
 
 void write_file(const std::filesystem::path& path, const Bytes& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) throw std::runtime_error("cannot write " + path.string());
+    if (!WriteWholeFile(path, bytes)) throw std::runtime_error("cannot write " + path.string());
 }
 
 } // namespace
