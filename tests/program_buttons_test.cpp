@@ -124,6 +124,24 @@ TEST(ProgramButtons, AMissingProgramIsReportedAndTheWindowGoesOn) {
     EXPECT_EQ(launcher.ProcessesStarted(), 1u);
 }
 
+// The other tests count starts by the records that the stand-ins leave; Wine
+// hands process ids out again, and no record may be lost when it does.
+TEST(ProgramButtons, ManyQuickPressesLeaveARecordEach) {
+    Installation installation;
+    installation.AddGameAndTools();
+    RunningLauncher launcher(installation.Launcher(), installation.Folder());
+    constexpr size_t kPresses = 300;
+    for (size_t press = 0; press < kPresses; ++press) {
+        launcher.Press(L"Resource Converter");
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(launcher.ProcessesStarted(), kPresses);
+    const auto records = launcher.WaitForRecords(kPresses);
+    EXPECT_EQ(records.size(), kPresses);
+    for (const LaunchRecord& record : records)
+        EXPECT_EQ(record.commandLine, L"\"" + installation.Folder().wstring() + L"\\Cars\\Resource Converter.exe\"");
+}
+
 TEST(ProgramButtons, AThousandPressesLeaveNoHandleOpen) {
     Installation installation;
     installation.AddGameAndTools();
