@@ -13,6 +13,14 @@ std::wstring TextFileCommandLine(std::wstring_view launcherFolder, std::wstring_
     return line;
 }
 
+std::wstring_view ProgramOfCommandLine(std::wstring_view commandLine) {
+    if (commandLine.starts_with(L'"')) {
+        const std::wstring_view quoted = commandLine.substr(1);
+        return quoted.substr(0, quoted.find(L'"'));
+    }
+    return commandLine.substr(0, commandLine.find_first_of(L" \t"));
+}
+
 std::wstring FolderOfPath(std::wstring_view programPath) {
     const size_t separator = programPath.find_last_of(L'\\');
     if (separator == std::wstring_view::npos) return std::wstring(programPath);

@@ -14,6 +14,11 @@ std::wstring ProgramCommandLine(std::wstring_view launcherFolder, std::wstring_v
 // command line as one file name, so the path needs no quotation marks.
 std::wstring TextFileCommandLine(std::wstring_view launcherFolder, std::wstring_view pathTail);
 
+// The program that a command line names, read as Windows reads it: a first
+// item in double quotation marks is taken whole, without them; otherwise the
+// program ends at the first blank or tab.
+std::wstring_view ProgramOfCommandLine(std::wstring_view commandLine);
+
 // The folder part of a program file's full path: no trailing separator,
 // except at a drive root ("C:\").
 std::wstring FolderOfPath(std::wstring_view programPath);

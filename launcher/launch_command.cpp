@@ -1,5 +1,6 @@
 #include "launch_command.h"
 
+#include "command_lines.h"
 #include "runtime_error.h"
 #include "system_reason.h"
 
@@ -15,8 +16,11 @@ DWORD StartProcess(std::wstring_view commandLine, int windowStyle) {
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
         const DWORD error = GetLastError();
-        throw forms::RuntimeError(L"Cannot start the program.\n\n" + SystemReason(error) + L"\n\nCommand line: " +
-                                  std::wstring(commandLine));
+        // Some of Windows's reasons name the program ("%1 is not a valid Win32
+        // application."), so the box reads as a sentence.
+        throw forms::RuntimeError(L"Cannot start the program.\n\n" +
+                                  forms::SystemReason(error, ProgramOfCommandLine(commandLine)) +
+                                  L"\n\nCommand line: " + std::wstring(commandLine));
     }
     // Nothing here waits for the program or watches it.
     CloseHandle(process.hThread);

@@ -12,7 +12,7 @@ std::wstring FolderOfModule(HMODULE module) {
         const DWORD length = GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size()));
         if (length == 0)
             throw forms::RuntimeError(L"Cannot look up the launcher's folder: the path of the running program "
-                                      L"is not available.\n\n" + SystemReason(GetLastError()));
+                                      L"is not available.\n\n" + forms::SystemReason(GetLastError()));
         if (length < path.size()) {
             path.resize(length);
             return FolderOfPath(path);
@@ -25,6 +25,6 @@ std::wstring LauncherFolder() {
     HMODULE program = GetModuleHandleW(nullptr);
     if (!program)
         throw forms::RuntimeError(L"Cannot look up the launcher's folder: the running program is not known.\n\n" +
-                                  SystemReason(GetLastError()));
+                                  forms::SystemReason(GetLastError()));
     return FolderOfModule(program);
 }

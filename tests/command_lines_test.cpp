@@ -35,6 +35,27 @@ TEST(CommandLines, JoinFolderAndTailWithoutAddingOrRemovingAnything) {
     }
 }
 
+// What a failure report names as the program: the first item, read the way
+// Windows reads a command line.
+TEST(CommandLines, TheProgramIsTheFirstItem) {
+    const struct {
+        const wchar_t* commandLine;
+        const wchar_t* program;
+    } cases[] = {
+        {L"\"C:\\Program Files\\Kavrun Mirrath\\Cars\\Resource Converter.exe\"",
+         L"C:\\Program Files\\Kavrun Mirrath\\Cars\\Resource Converter.exe"},
+        {L"\"D:\\\\Kavrun\"", L"D:\\\\Kavrun"},
+        {L"explorer Cars", L"explorer"},
+        {L"notepad C:\\Program Files\\Kavrun Mirrath\\mirr.txt", L"notepad"},
+        {L"notepad\tC:\\mirr.txt", L"notepad"},
+        {L"C:\\Games\\Kavrun.exe", L"C:\\Games\\Kavrun.exe"},
+        {L"\"C:\\unclosed quotation", L"C:\\unclosed quotation"},
+        {L"", L""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProgramOfCommandLine(c.commandLine), c.program) << std::filesystem::path(c.commandLine);
+}
+
 TEST(LauncherFolder, IsTheFolderPartOfTheProgramPath) {
     const struct {
         const wchar_t* path;

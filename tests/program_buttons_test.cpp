@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,39 @@ TEST(ProgramButtons, AMissingProgramIsReportedAndTheWindowGoesOn) {
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].commandLine, L"\"" + installation.Folder().wstring() + L"\\Cars\\Resource Converter.exe\"");
     EXPECT_EQ(launcher.ProcessesStarted(), 1u);
+}
+
+// Windows's reason for such a file names it ("%1 is not a valid Win32
+// application."): the box fills the program in and reads as a sentence.
+TEST(ProgramButtons, AFileThatIsNoProgramIsReportedByName) {
+    const struct {
+        const char* what;
+        std::string content;
+    } cases[] = {{"a text file", "KVMReditor2 settings\r\n"}, {"an empty file", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Installation installation;
+        const std::filesystem::path program = installation.Folder() / L"programs" / L"KVMReditor2.exe";
+        std::filesystem::create_directories(program.parent_path());
+        std::ofstream(program, std::ios::binary) << c.content;
+        RunningLauncher launcher(installation.Launcher(), installation.Folder());
+
+        launcher.PressWithoutWaiting(L"KVMReditor2");
+        HWND box = launcher.WaitForMessageBox();
+        ASSERT_NE(box, nullptr) << "no message box reported the failed start";
+        const std::wstring text = TextOfWindow(box);
+        EXPECT_EQ(text.find(L'%'), std::wstring::npos) << Narrow(text);
+        EXPECT_NE(text.find(L"\"" + program.wstring() + L"\""), std::wstring::npos) << Narrow(text);
+        // The reason's line names the program too, not only the command line.
+        const size_t reason = text.find(L"(error 193)");
+        ASSERT_NE(reason, std::wstring::npos) << Narrow(text);
+        const size_t lineStart = text.rfind(L'\n', reason) + 1;
+        EXPECT_NE(text.substr(lineStart, reason - lineStart).find(program.wstring()), std::wstring::npos)
+            << Narrow(text);
+        EXPECT_EQ(launcher.ProcessesStarted(), 0u);
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+    }
 }
 
 // The other tests count starts by the records that the stand-ins leave; Wine
