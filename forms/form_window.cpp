@@ -328,8 +328,11 @@ bool Form::HandleNavigationKey(const MSG& message) {
         return true;
     }
     if (message.wParam == VK_RETURN) {
+        // A held key sends its key-down again and again; like a held Space or
+        // mouse button, it is one press.
+        const bool repeated = (message.lParam & (1 << 30)) != 0;
         if (Control* control = FindByWindow(GetFocus());
-            control && control->description->kind == ControlKind::Button && control->click)
+            !repeated && control && control->description->kind == ControlKind::Button && control->click)
             RaiseClick(*control);
         return true;
     }

@@ -332,6 +332,43 @@ TEST_F(LauncherInFront, OnlySpaceOrEnterOnAFocusedButtonPressesIt) {
     EXPECT_EQ(launcher_.WaitForRecords(2).size(), 2u);
 }
 
+// A held key sends key-down after key-down before its one key-up; whatever
+// the key, that is one press, and letting go and pressing again is another.
+TEST_F(LauncherInFront, AHeldKeyPressesOnceAndASecondStrokePressesAgain) {
+    const std::wstring game = L"\"" + installation_.Folder().wstring() + L"\\Kavrun\"";
+    const std::wstring converter = L"\"" + installation_.Folder().wstring() + L"\\Cars\\Resource Converter.exe\"";
+    const struct {
+        const char* name;
+        WORD key;
+    } keys[] = {{"Enter", VK_RETURN}, {"Space", VK_SPACE}};
+    ASSERT_TRUE(FocusReaches(nullptr));
+    std::ptrdiff_t round = 0;
+    for (const auto& held : keys) {
+        SCOPED_TRACE(held.name);
+        ++round;
+        if (round == 1) Tap(VK_TAB);
+        else TapWith(VK_SHIFT, VK_TAB);
+        ASSERT_TRUE(FocusReaches(L"Start Kavrun Mirrath"));
+        for (int repeat = 0; repeat < 12; ++repeat) SendKeys({{held.key, true}});
+        SendKeys({{held.key, false}});
+        Tap(held.key);
+        // The converter is started after every key above has been handled.
+        Tap(VK_TAB);
+        ASSERT_TRUE(FocusReaches(L"Resource Converter"));
+        Tap(VK_SPACE);
+        ASSERT_TRUE(WaitUntil([&] {
+            const auto records = launcher_.Records();
+            return std::count_if(records.begin(), records.end(),
+                                 [&](const LaunchRecord& r) { return r.commandLine == converter; }) == round;
+        }));
+        EXPECT_EQ(static_cast<std::ptrdiff_t>(launcher_.ProcessesStarted()), 3 * round);
+        const auto records = launcher_.WaitForRecords(static_cast<size_t>(3 * round));
+        EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                                [&](const LaunchRecord& r) { return r.commandLine == game; }),
+                  2 * round);
+    }
+}
+
 TEST_F(LauncherInFront, ClicksOnTheLabelsBannerAndBackgroundStartNothing) {
     for (const ExpectedControl& control : kControls)
         if (control.kind == Kind::Label) ClickAt(form_, Middle(control.pixels));
