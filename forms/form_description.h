@@ -44,33 +44,37 @@ constexpr Color SystemColor(int index) { return {Color::Source::System, 0, index
 
 constexpr int kNoTabIndex = -1;
 
+// One control, in the order of a designer's layout table. Fields left out
+// take the defaults below: no caption, no font, the kind's own colours, no
+// tab stop, no picture and no Click handler.
 struct ControlDescription {
-    ControlKind kind;
-    const wchar_t* name;
-    const wchar_t* caption;  // nullptr for controls that show no text
-    TwipsRect rect;
-    const FontDescription* font;  // nullptr for controls that show no text
-    Color foreColor;
-    Color backColor;
-    bool transparentBack;
-    int tabIndex;                           // kNoTabIndex where the kind takes no focus
-    int stackingPlace;                      // 1 is drawn over every other control
-    std::span<const unsigned char> picture;  // a whole .bmp file, or empty
+    const wchar_t* name = nullptr;
+    ControlKind kind = ControlKind::Label;
+    const wchar_t* caption = nullptr;  // nullptr for controls that show no text
+    TwipsRect rect{};
+    int tabIndex = kNoTabIndex;              // kNoTabIndex where the kind takes no focus
+    const FontDescription* font = nullptr;  // nullptr for controls that show no text
+    Color foreColor = DefaultColor();
+    Color backColor = DefaultColor();
+    bool transparentBack = false;
+    int stackingPlace = 0;                     // 1 is drawn over every other control
+    std::span<const unsigned char> picture{};  // a whole .bmp file, or empty
+    void (*click)() = nullptr;                 // what a button's Click runs
 };
+
+// No icon named: the window shows the system's generic program icon.
+constexpr int kNoIcon = 0;
 
 struct FormDescription {
-    const wchar_t* name;
-    const wchar_t* caption;
-    int clientWidthTwips;
-    int clientHeightTwips;
-    Color backColor;
-    std::span<const ControlDescription> controls;
-};
-
-// Routes one control's Click to the program's handler.
-struct ClickBinding {
-    const wchar_t* controlName;
-    void (*handler)();
+    const wchar_t* name = nullptr;
+    const wchar_t* caption = nullptr;
+    int clientWidthTwips = 0;
+    int clientHeightTwips = 0;
+    Color backColor = DefaultColor();
+    // The id of an icon group among the program file's resources, shown in
+    // the title bar and task bar, each size from its own image.
+    int icon = kNoIcon;
+    std::span<const ControlDescription> controls{};
 };
 
 }  // namespace forms

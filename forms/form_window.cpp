@@ -4,6 +4,7 @@
 #include "fonts.h"
 #include "picture_box.h"
 #include "runtime_error.h"
+#include "system_reason.h"
 #include "twips.h"
 
 #include <algorithm>
@@ -43,26 +44,26 @@ struct Control {
     HWND window = nullptr;
     HFONT font = nullptr;
     HBITMAP picture = nullptr;
-    void (*click)() = nullptr;
 };
 
 class Form {
 public:
-    Form(const FormDescription& description, std::span<const ClickBinding> clicks)
-        : description_(description), clicks_(clicks) {}
+    explicit Form(const FormDescription& description) : description_(description) {}
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
     ~Form();
 
-    bool Create();
+    // Raises RuntimeError, saying why, when the form cannot be built.
+    void Create();
     int RunMessageLoop();
 
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
-    bool PrepareControls();
-    bool CreateControlWindows();
+    void PrepareControls();
+    void LoadIcons();
+    void CreateControlWindows();
     void PaintSurface(HDC dc, const RECT& area);
     void RaiseClick(const Control& control);
     void ReportError(const std::wstring& message);
@@ -71,10 +72,11 @@ private:
     Control* FindByWindow(HWND window);
 
     const FormDescription& description_;
-    std::span<const ClickBinding> clicks_;
     int dotsPerInch_ = 96;
     HWND hwnd_ = nullptr;
     HBRUSH backBrush_ = nullptr;
+    HICON largeIcon_ = nullptr;
+    HICON smallIcon_ = nullptr;
     std::vector<Control> controls_;
     std::vector<HWND> tabOrder_;
     HWND focusWhenInactive_ = nullptr;
@@ -87,9 +89,11 @@ Form::~Form() {
         if (control.picture) DeleteObject(control.picture);
     }
     if (backBrush_) DeleteObject(backBrush_);
+    if (largeIcon_) DestroyIcon(largeIcon_);
+    if (smallIcon_) DestroyIcon(smallIcon_);
 }
 
-bool Form::PrepareControls() {
+void Form::PrepareControls() {
     dotsPerInch_ = ScreenDotsPerInch();
     int id = kFirstControlId;
     for (const ControlDescription& description : description_.controls) {
@@ -105,22 +109,33 @@ bool Form::PrepareControls() {
                                              description.caption ? description.caption : L"");
         if (!description.picture.empty()) {
             control.picture = BitmapFromFileBytes(description.picture);
-            if (!control.picture) return false;
+            if (!control.picture)
+                throw RuntimeError(L"The picture of " + std::wstring(description.name) + L" is no bitmap file.");
         }
         controls_.push_back(control);
     }
-    for (const ClickBinding& binding : clicks_) {
-        auto named = std::find_if(controls_.begin(), controls_.end(), [&](const Control& control) {
-            return std::wstring_view(control.description->name) == binding.controlName;
-        });
-        if (named == controls_.end() || named->description->kind != ControlKind::Button) return false;
-        named->click = binding.handler;
-    }
-    return true;
 }
 
-bool Form::Create() {
-    if (!PrepareControls()) return false;
+// Each size is loaded for itself, so that the title bar shows the icon's own
+// small image rather than its large one shrunk.
+void Form::LoadIcons() {
+    if (description_.icon == kNoIcon) return;
+    const auto load = [&](int widthMetric, int heightMetric) {
+        HICON icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(description_.icon),
+                                                   IMAGE_ICON, GetSystemMetrics(widthMetric),
+                                                   GetSystemMetrics(heightMetric), LR_DEFAULTCOLOR));
+        if (!icon)
+            throw RuntimeError(L"The icon " + std::to_wstring(description_.icon) +
+                               L" is not among the program's resources.\n\n" + SystemReason(GetLastError()));
+        return icon;
+    };
+    largeIcon_ = load(SM_CXICON, SM_CYICON);
+    smallIcon_ = load(SM_CXSMICON, SM_CYSMICON);
+}
+
+void Form::Create() {
+    PrepareControls();
+    LoadIcons();
     const COLORREF back = Resolve(description_.backColor, GetSysColor(COLOR_BTNFACE));
     backBrush_ = CreateSolidBrush(back);
 
@@ -131,7 +146,8 @@ bool Form::Create() {
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
     windowClass.lpszClassName = kFormClassName;
-    if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
+    if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+        throw RuntimeError(L"Windows did not take the form's window class.\n\n" + SystemReason(GetLastError()));
 
     const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     RECT frame{0, 0, TwipsToPixels(description_.clientWidthTwips, dotsPerInch_),
@@ -140,15 +156,19 @@ bool Form::Create() {
     hwnd_ = CreateWindowExW(0, kFormClassName, description_.caption, style, CW_USEDEFAULT, CW_USEDEFAULT,
                             frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
                             GetModuleHandleW(nullptr), this);
-    if (!hwnd_ || !CreateControlWindows()) return false;
+    if (!hwnd_)
+        throw RuntimeError(L"Windows did not make the window " + std::wstring(description_.name) + L".\n\n" +
+                           SystemReason(GetLastError()));
+    if (largeIcon_) SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon_));
+    if (smallIcon_) SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+    CreateControlWindows();
 
     if (!tabOrder_.empty()) focusWhenInactive_ = tabOrder_.front();
     ShowWindow(hwnd_, SW_SHOWDEFAULT);
     UpdateWindow(hwnd_);
-    return true;
 }
 
-bool Form::CreateControlWindows() {
+void Form::CreateControlWindows() {
     std::vector<Control*> windowed;
     for (Control& control : controls_) {
         if (!IsWindowed(control.description->kind)) continue;
@@ -164,7 +184,9 @@ bool Form::CreateControlWindows() {
             const COLORREF back = Resolve(control.description->backColor, GetSysColor(COLOR_BTNFACE));
             control.window = CreatePictureBox(hwnd_, r, control.id, control.picture, back);
         }
-        if (!control.window) return false;
+        if (!control.window)
+            throw RuntimeError(L"Windows did not make the control " + std::wstring(control.description->name) +
+                               L".\n\n" + SystemReason(GetLastError()));
         windowed.push_back(&control);
     }
 
@@ -181,7 +203,6 @@ bool Form::CreateControlWindows() {
     });
     for (const Control* control : windowed)
         if (control->description->tabIndex != kNoTabIndex) tabOrder_.push_back(control->window);
-    return true;
 }
 
 LRESULT CALLBACK Form::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -208,7 +229,7 @@ LRESULT Form::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED) {
-            if (Control* control = FindByWindow(reinterpret_cast<HWND>(lParam)); control && control->click)
+            if (Control* control = FindByWindow(reinterpret_cast<HWND>(lParam)); control && control->description->click)
                 RaiseClick(*control);
             return 0;
         }
@@ -286,7 +307,7 @@ void Form::RaiseClick(const Control& control) {
     // form stays usable, so that one failed action does not take the whole
     // program down.
     try {
-        control.click();
+        control.description->click();
     } catch (const RuntimeError& error) {
         ReportError(error.Message());
     } catch (const std::exception& error) {
@@ -332,7 +353,7 @@ bool Form::HandleNavigationKey(const MSG& message) {
         // mouse button, it is one press.
         const bool repeated = (message.lParam & (1 << 30)) != 0;
         if (Control* control = FindByWindow(GetFocus());
-            !repeated && control && control->description->kind == ControlKind::Button && control->click)
+            !repeated && control && control->description->kind == ControlKind::Button && control->description->click)
             RaiseClick(*control);
         return true;
     }
@@ -351,9 +372,16 @@ int Form::RunMessageLoop() {
 
 }  // namespace
 
-int RunForm(const FormDescription& description, std::span<const ClickBinding> clicks) {
-    Form form(description, clicks);
-    if (!form.Create()) return 1;
+int RunForm(const FormDescription& description) {
+    Form form(description);
+    try {
+        form.Create();
+    } catch (const RuntimeError& error) {
+        // Not owned by the form: it was never shown.
+        MessageBoxW(nullptr, (L"The window cannot be shown.\n\n" + error.Message()).c_str(), description.caption,
+                    MB_OK | MB_ICONERROR);
+        return 1;
+    }
     return form.RunMessageLoop();
 }
 

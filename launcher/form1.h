@@ -2,10 +2,6 @@
 
 #include "form_description.h"
 
-#include <span>
-
-// The launcher's one window, as its designer laid it out.
+// The launcher's one window, as its designer laid it out, with the handler
+// that each button's Click runs.
 const forms::FormDescription& Form1();
-
-// Which handler each button's Click runs.
-std::span<const forms::ClickBinding> Form1Clicks();

@@ -3,4 +3,4 @@
 
 #include <windows.h>
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return forms::RunForm(Form1(), Form1Clicks()); }
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return forms::RunForm(Form1()); }

@@ -35,3 +35,7 @@ add_test(NAME folder_and_text_buttons_test COMMAND folder_and_text_buttons_test)
 add_executable(window_layout_test window_layout_test.cpp)
 target_link_libraries(window_layout_test PRIVATE GTest::gtest_main launcher_core launcher_harness)
 add_test(NAME window_layout_test COMMAND window_layout_test)
+
+add_executable(window_icon_test window_icon_test.cpp)
+target_link_libraries(window_icon_test PRIVATE GTest::gtest_main launcher_harness)
+add_test(NAME window_icon_test COMMAND window_icon_test)
