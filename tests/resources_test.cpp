@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <ostream>
 #include <set>
 #include <span>
@@ -452,20 +453,93 @@ TEST_F(VersionRecord, RawRecordHoldsOneStringTableInOrderAndNoMore) {
 
 // ---- The file header -----------------------------------------------------
 
-TEST(LauncherHeader, ImageVersionIsOnePointZero) {
-    std::ifstream file(std::filesystem::path(LauncherPath()), std::ios::binary);
-    ASSERT_TRUE(file) << "cannot open the launcher";
-    IMAGE_DOS_HEADER dos{};
-    file.read(reinterpret_cast<char*>(&dos), sizeof dos);
-    ASSERT_EQ(dos.e_magic, IMAGE_DOS_SIGNATURE);
-    IMAGE_NT_HEADERS64 nt{};
-    file.seekg(dos.e_lfanew);
-    file.read(reinterpret_cast<char*>(&nt), sizeof nt);
-    ASSERT_TRUE(file);
-    ASSERT_EQ(nt.Signature, DWORD(IMAGE_NT_SIGNATURE));
-    ASSERT_EQ(nt.OptionalHeader.Magic, IMAGE_NT_OPTIONAL_HDR64_MAGIC);
-    EXPECT_EQ(nt.OptionalHeader.MajorImageVersion, 1);
-    EXPECT_EQ(nt.OptionalHeader.MinorImageVersion, 0);
+// The launcher file's headers and section table, read straight from its bytes.
+class LauncherHeader : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::ifstream file(std::filesystem::path(LauncherPath()), std::ios::binary);
+        ASSERT_TRUE(file) << "cannot open the launcher";
+        bytes_.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        ASSERT_GT(bytes_.size(), sizeof(IMAGE_DOS_HEADER));
+        IMAGE_DOS_HEADER dos{};
+        std::memcpy(&dos, bytes_.data(), sizeof dos);
+        ASSERT_EQ(dos.e_magic, IMAGE_DOS_SIGNATURE);
+        ASSERT_LE(dos.e_lfanew + sizeof nt_, bytes_.size());
+        std::memcpy(&nt_, bytes_.data() + dos.e_lfanew, sizeof nt_);
+        ASSERT_EQ(nt_.Signature, DWORD(IMAGE_NT_SIGNATURE));
+        ASSERT_EQ(nt_.OptionalHeader.Magic, IMAGE_NT_OPTIONAL_HDR64_MAGIC);
+        const std::size_t table =
+            dos.e_lfanew + offsetof(IMAGE_NT_HEADERS64, OptionalHeader) + nt_.FileHeader.SizeOfOptionalHeader;
+        sections_.resize(nt_.FileHeader.NumberOfSections);
+        ASSERT_LE(table + sections_.size() * sizeof(IMAGE_SECTION_HEADER), bytes_.size());
+        std::memcpy(sections_.data(), bytes_.data() + table, sections_.size() * sizeof(IMAGE_SECTION_HEADER));
+    }
+
+    // Where the data at this address of the loaded image lies in the file.
+    std::size_t FileOffset(DWORD address) const {
+        for (const IMAGE_SECTION_HEADER& section : sections_)
+            if (address >= section.VirtualAddress && address < section.VirtualAddress + section.SizeOfRawData)
+                return address - section.VirtualAddress + section.PointerToRawData;
+        ADD_FAILURE() << "no section holds the address " << address;
+        return 0;
+    }
+    std::string TextAt(DWORD address) const {
+        const std::size_t at = FileOffset(address);
+        return std::string(reinterpret_cast<const char*>(bytes_.data() + at),
+                           strnlen(reinterpret_cast<const char*>(bytes_.data() + at), bytes_.size() - at));
+    }
+
+    std::vector<std::uint8_t> bytes_;
+    IMAGE_NT_HEADERS64 nt_{};
+    std::vector<IMAGE_SECTION_HEADER> sections_;
+};
+
+TEST_F(LauncherHeader, ImageVersionIsOnePointZero) {
+    EXPECT_EQ(nt_.OptionalHeader.MajorImageVersion, 1);
+    EXPECT_EQ(nt_.OptionalHeader.MinorImageVersion, 0);
+}
+
+TEST_F(LauncherHeader, AWindowsProgramFor64BitWindows) {
+    EXPECT_EQ(nt_.FileHeader.Machine, IMAGE_FILE_MACHINE_AMD64);
+    EXPECT_EQ(nt_.OptionalHeader.Subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
+    EXPECT_FALSE(nt_.FileHeader.Characteristics & IMAGE_FILE_DLL);
+}
+
+// What a release ships carries nothing that depends on when or where it was
+// built, and nothing that only a debugger reads.
+TEST_F(LauncherHeader, AReleaseCarriesNoTimeStampSymbolsOrDebugData) {
+    EXPECT_EQ(nt_.FileHeader.TimeDateStamp, 0u);
+    if (!RELEASE_BUILD) GTEST_SKIP() << "only a release build is stripped";
+    EXPECT_EQ(nt_.FileHeader.PointerToSymbolTable, 0u);
+    EXPECT_EQ(nt_.FileHeader.NumberOfSymbols, 0u);
+    EXPECT_EQ(nt_.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_DEBUG].Size, 0u);
+    for (const IMAGE_SECTION_HEADER& section : sections_) {
+        const std::string name(reinterpret_cast<const char*>(section.Name),
+                               strnlen(reinterpret_cast<const char*>(section.Name), IMAGE_SIZEOF_SHORT_NAME));
+        // Long names such as ".debug_info" stand in the symbol table's strings as "/4" and the like.
+        EXPECT_FALSE(name.starts_with(".debug") || name.starts_with("/")) << name;
+    }
+}
+
+// One file that runs wherever Windows does: every DLL it needs is one of Windows's own.
+TEST_F(LauncherHeader, ImportsOnlyWindowsOwnDlls) {
+    const IMAGE_DATA_DIRECTORY imports = nt_.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    ASSERT_GT(imports.Size, 0u);
+    wchar_t system[MAX_PATH] = {};
+    ASSERT_GT(GetSystemDirectoryW(system, MAX_PATH), 0u);
+    std::set<std::string> names;
+    for (std::size_t at = FileOffset(imports.VirtualAddress);; at += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
+        ASSERT_LE(at + sizeof(IMAGE_IMPORT_DESCRIPTOR), bytes_.size());
+        IMAGE_IMPORT_DESCRIPTOR descriptor{};
+        std::memcpy(&descriptor, bytes_.data() + at, sizeof descriptor);
+        if (descriptor.Name == 0) break;
+        names.insert(TextAt(descriptor.Name));
+    }
+    EXPECT_TRUE(names.contains("KERNEL32.dll") && names.contains("USER32.dll"));
+    for (const std::string& name : names) {
+        const std::filesystem::path inSystem = std::filesystem::path(system) / name;
+        EXPECT_TRUE(std::filesystem::exists(inSystem)) << name << " is not in " << std::filesystem::path(system);
+    }
 }
 
 } // namespace
