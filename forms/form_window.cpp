@@ -31,6 +31,9 @@ COLORREF Resolve(const Color& color, COLORREF kindDefault) {
 
 bool IsWindowed(ControlKind kind) { return kind == ControlKind::Button || kind == ControlKind::PictureBox; }
 
+// For messages about a form or control, which may have been left unnamed.
+std::wstring NameOf(const wchar_t* name) { return name ? name : L"(no name)"; }
+
 std::wstring Widen(const char* text) {
     std::wstring wide;
     for (; *text; ++text) wide.push_back(static_cast<unsigned char>(*text));
@@ -107,12 +110,10 @@ void Form::PrepareControls() {
         if (description.font)
             control.font = CreateControlFont(*description.font, dotsPerInch_,
                                              description.caption ? description.caption : L"");
-        if (!description.picture.empty()) {
-            control.picture = BitmapFromFileBytes(description.picture);
-            if (!control.picture)
-                throw RuntimeError(L"The picture of " + std::wstring(description.name) + L" is no bitmap file.");
-        }
+        if (!description.picture.empty()) control.picture = BitmapFromFileBytes(description.picture);
         controls_.push_back(control);
+        if (!description.picture.empty() && !control.picture)
+            throw RuntimeError(L"The picture of " + NameOf(description.name) + L" is no bitmap file.");
     }
 }
 
@@ -157,7 +158,7 @@ void Form::Create() {
                             frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
                             GetModuleHandleW(nullptr), this);
     if (!hwnd_)
-        throw RuntimeError(L"Windows did not make the window " + std::wstring(description_.name) + L".\n\n" +
+        throw RuntimeError(L"Windows did not make the window " + NameOf(description_.name) + L".\n\n" +
                            SystemReason(GetLastError()));
     if (largeIcon_) SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon_));
     if (smallIcon_) SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
@@ -185,7 +186,7 @@ void Form::CreateControlWindows() {
             control.window = CreatePictureBox(hwnd_, r, control.id, control.picture, back);
         }
         if (!control.window)
-            throw RuntimeError(L"Windows did not make the control " + std::wstring(control.description->name) +
+            throw RuntimeError(L"Windows did not make the control " + NameOf(control.description->name) +
                                L".\n\n" + SystemReason(GetLastError()));
         windowed.push_back(&control);
     }
