@@ -1,5 +1,7 @@
 #include "drive_letter.h"
 
+#include "installation.h"
+
 #include <windows.h>
 #include <winioctl.h>
 
@@ -47,18 +49,6 @@ bool DefineUnixDrive(wchar_t letter, const std::string& unixFolder) {
                                       nullptr, 0, &returned, nullptr);
     CloseHandle(manager);
     return done;
-}
-
-std::string UnixPathOf(const std::filesystem::path& folder) {
-    using ToUnix = char*(CDECL*)(const wchar_t*);
-    const auto toUnix = reinterpret_cast<ToUnix>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
-    if (!toUnix) return {};
-    char* unix = toUnix(folder.c_str());
-    if (!unix) return {};
-    std::string path(unix);
-    HeapFree(GetProcessHeap(), 0, unix);
-    return path;
 }
 
 }  // namespace

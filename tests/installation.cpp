@@ -10,6 +10,18 @@ std::filesystem::path BuiltFile(const char* linuxPath) {
     return path;
 }
 
+std::string UnixPathOf(const std::filesystem::path& path) {
+    using ToUnix = char*(CDECL*)(const wchar_t*);
+    const auto toUnix = reinterpret_cast<ToUnix>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    if (!toUnix) return {};
+    char* unix = toUnix(path.c_str());
+    if (!unix) return {};
+    std::string unixPath(unix);
+    HeapFree(GetProcessHeap(), 0, unix);
+    return unixPath;
+}
+
 TemporaryFolder::TemporaryFolder() {
     static int made = 0;
     const std::filesystem::path base = std::filesystem::temp_directory_path();

@@ -9,6 +9,8 @@
 
 // A file that the build made, as a Windows path: under Wine the Linux root is drive Z:.
 std::filesystem::path BuiltFile(const char* linuxPath);
+// And back: the host's own path of a Windows path, empty where Wine knows none.
+std::string UnixPathOf(const std::filesystem::path& path);
 
 // A folder of its own under the temporary folder, removed with everything in it when it goes.
 class TemporaryFolder {

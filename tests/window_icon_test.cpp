@@ -27,26 +27,13 @@ struct ShownIcon {
     std::vector<std::uint32_t> argb;  // rows from the top, 0xAARRGGBB
 };
 
-// Wine's name for a Windows path on the host, for the host's own programs.
-std::string HostPath(const std::filesystem::path& path) {
-    using UnixFileName = char*(CDECL*)(LPCWSTR);
-    static const auto unixFileName = reinterpret_cast<UnixFileName>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
-    if (!unixFileName) return {};
-    char* name = unixFileName(path.c_str());
-    if (!name) return {};
-    std::string hostPath(name);
-    HeapFree(GetProcessHeap(), 0, name);
-    return hostPath;
-}
-
 // Runs a shell command on the host and gives what it wrote to `output`. Wine
 // starts a host program without waiting for it, so the command writes into a
 // temporary file and renames it when done.
 std::string RunOnHost(const std::string& command) {
     TemporaryFolder folder;
     const std::filesystem::path output = folder.Path() / L"output.txt";
-    const std::string hostOutput = HostPath(output);
+    const std::string hostOutput = UnixPathOf(output);
     if (hostOutput.empty()) {
         ADD_FAILURE() << "Wine did not name the host path of " << output;
         return {};
