@@ -5,6 +5,7 @@
 # under the emulator like every other program built here.
 add_executable(draw_icon pictures/draw_icon.cpp)
 target_link_libraries(draw_icon PRIVATE generated_file)
+target_link_options(draw_icon PRIVATE -municode)
 
 set(ICON_DATA_DIR ${CMAKE_CURRENT_BINARY_DIR}/icon)
 set(icon_data

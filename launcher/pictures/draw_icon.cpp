@@ -174,7 +174,14 @@ void write_file(const std::filesystem::path& path, const Bytes& bytes) {
 
 } // namespace
 
+// On Windows the arguments come wide, since narrow ones are in the ANSI code
+// page, which lacks the letters of most folder names; scripts/draw-icons also
+// builds this on the host, whose narrow arguments are its file names' own.
+#ifdef _WIN32
+int wmain(int argc, wchar_t** argv) {
+#else
 int main(int argc, char** argv) {
+#endif
     if (argc != 2) {
         std::fputs("usage: draw_icon OUTDIR\n", stderr);
         return 2;

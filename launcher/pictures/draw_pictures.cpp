@@ -10,7 +10,9 @@
 #include "bmp_file.h"
 #include "generated_file.h"
 
-int main(int argc, char** argv) {
+// Wide arguments: narrow ones come in the ANSI code page, which lacks the
+// letters of most folder names.
+int wmain(int argc, wchar_t** argv) {
     if (argc != 2) {
         std::cerr << "usage: draw_pictures OUTDIR\n";
         return 2;
