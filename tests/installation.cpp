@@ -3,11 +3,13 @@
 #include <windows.h>
 
 #include <memory>
+#include <string_view>
 
 std::filesystem::path BuiltFile(const char* linuxPath) {
-    std::wstring path = L"Z:";
-    for (const char* c = linuxPath; *c != '\0'; ++c) path += *c == '/' ? L'\\' : static_cast<wchar_t>(*c);
-    return path;
+    // The build's paths come as the compiler writes string literals, in UTF-8.
+    std::filesystem::path path = L"Z:";
+    path += std::u8string_view(reinterpret_cast<const char8_t*>(linuxPath));
+    return path.make_preferred();
 }
 
 std::string UnixPathOf(const std::filesystem::path& path) {
