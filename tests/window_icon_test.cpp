@@ -27,6 +27,15 @@ struct ShownIcon {
     std::vector<std::uint32_t> argb;  // rows from the top, 0xAARRGGBB
 };
 
+// `text` as one word of the host's shell, whatever it holds: in single quotes,
+// where each single quote of its own ends the quotes, stands escaped and
+// begins them again.
+std::string ShellWord(const std::string& text) {
+    std::string word = "'";
+    for (const char c : text) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return word + "'";
+}
+
 // Runs a shell command on the host and gives what it wrote to `output`. Wine
 // starts a host program without waiting for it, so the command writes into a
 // temporary file and renames it when done.
@@ -38,9 +47,11 @@ std::string RunOnHost(const std::string& command) {
         ADD_FAILURE() << "Wine did not name the host path of " << output;
         return {};
     }
-    const std::string script = command + " >'" + hostOutput + ".part' && mv '" + hostOutput + ".part' '" +
-                               hostOutput + "'";
-    std::wstring commandLine = L"Z:\\bin\\sh -c \"" + std::wstring(script.begin(), script.end()) + L"\"";
+    const std::string part = ShellWord(hostOutput + ".part");
+    const std::string script = command + " >" + part + " && mv " + part + " " + ShellWord(hostOutput);
+    // Host paths are UTF-8, and Wine hands a host program its arguments so.
+    const std::u8string utf8Script(script.begin(), script.end());
+    std::wstring commandLine = L"Z:\\bin\\sh -c \"" + std::filesystem::path(utf8Script).wstring() + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
