@@ -125,9 +125,12 @@ void Form::LoadIcons() {
         HICON icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(description_.icon),
                                                    IMAGE_ICON, GetSystemMetrics(widthMetric),
                                                    GetSystemMetrics(heightMetric), LR_DEFAULTCOLOR));
-        if (!icon)
+        if (!icon) {
+            // Taken first: the string work around it may set the last error again.
+            const DWORD error = GetLastError();
             throw RuntimeError(L"The icon " + std::to_wstring(description_.icon) +
-                               L" is not among the program's resources.\n\n" + SystemReason(GetLastError()));
+                               L" is not among the program's resources.\n\n" + SystemReason(error));
+        }
         return icon;
     };
     largeIcon_ = load(SM_CXICON, SM_CYICON);
@@ -147,8 +150,11 @@ void Form::Create() {
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
     windowClass.lpszClassName = kFormClassName;
-    if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
-        throw RuntimeError(L"Windows did not take the form's window class.\n\n" + SystemReason(GetLastError()));
+    if (!RegisterClassExW(&windowClass)) {
+        const DWORD error = GetLastError();
+        if (error != ERROR_CLASS_ALREADY_EXISTS)
+            throw RuntimeError(L"Windows did not take the form's window class.\n\n" + SystemReason(error));
+    }
 
     const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     RECT frame{0, 0, TwipsToPixels(description_.clientWidthTwips, dotsPerInch_),
@@ -157,9 +163,11 @@ void Form::Create() {
     hwnd_ = CreateWindowExW(0, kFormClassName, description_.caption, style, CW_USEDEFAULT, CW_USEDEFAULT,
                             frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
                             GetModuleHandleW(nullptr), this);
-    if (!hwnd_)
+    if (!hwnd_) {
+        const DWORD error = GetLastError();
         throw RuntimeError(L"Windows did not make the window " + NameOf(description_.name) + L".\n\n" +
-                           SystemReason(GetLastError()));
+                           SystemReason(error));
+    }
     if (largeIcon_) SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon_));
     if (smallIcon_) SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
     CreateControlWindows();
@@ -185,9 +193,11 @@ void Form::CreateControlWindows() {
             const COLORREF back = Resolve(control.description->backColor, GetSysColor(COLOR_BTNFACE));
             control.window = CreatePictureBox(hwnd_, r, control.id, control.picture, back);
         }
-        if (!control.window)
+        if (!control.window) {
+            const DWORD error = GetLastError();
             throw RuntimeError(L"Windows did not make the control " + NameOf(control.description->name) +
-                               L".\n\n" + SystemReason(GetLastError()));
+                               L".\n\n" + SystemReason(error));
+        }
         windowed.push_back(&control);
     }
 

@@ -10,9 +10,12 @@ std::wstring FolderOfModule(HMODULE module) {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length = GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0)
+        if (length == 0) {
+            // Taken first: the string work around it may set the last error again.
+            const DWORD error = GetLastError();
             throw forms::RuntimeError(L"Cannot look up the launcher's folder: the path of the running program "
-                                      L"is not available.\n\n" + forms::SystemReason(GetLastError()));
+                                      L"is not available.\n\n" + forms::SystemReason(error));
+        }
         if (length < path.size()) {
             path.resize(length);
             return FolderOfPath(path);
@@ -23,8 +26,10 @@ std::wstring FolderOfModule(HMODULE module) {
 
 std::wstring LauncherFolder() {
     HMODULE program = GetModuleHandleW(nullptr);
-    if (!program)
+    if (!program) {
+        const DWORD error = GetLastError();
         throw forms::RuntimeError(L"Cannot look up the launcher's folder: the running program is not known.\n\n" +
-                                  forms::SystemReason(GetLastError()));
+                                  forms::SystemReason(error));
+    }
     return FolderOfModule(program);
 }
