@@ -1,5 +1,7 @@
 #include "running_launcher.h"
 
+#include "start_checks.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -123,8 +125,14 @@ void RunningLauncher::Press(std::wstring_view caption) {
     HWND button = Button(caption);
     ASSERT_NE(button, nullptr) << "no button captioned \"" << std::string(caption.begin(), caption.end()) << "\"";
     DWORD_PTR result = 0;
-    ASSERT_NE(SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_NORMAL, 20000, &result), 0)
-        << "the launcher did not finish the press";
+    if (SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_NORMAL, 20000, &result)) return;
+    // A press that stops in the launcher's error box reads as what the box
+    // says, and the box goes, so that the launcher can be closed.
+    HWND box = FindTopLevel(process_.dwProcessId, L"", L"#32770");
+    if (!box) FAIL() << "the launcher did not finish the press";
+    const std::wstring text = TextOfWindow(box);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    FAIL() << "the press stopped in the launcher's message box:\n" << Narrow(text);
 }
 
 void RunningLauncher::PressWithoutWaiting(std::wstring_view caption) {
