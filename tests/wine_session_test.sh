@@ -10,6 +10,12 @@ session_script=$1
 session=$2
 export WINEPREFIX="$session/prefix" WINEDEBUG=-all
 
+# Two test runs of one build folder at once take turns here: each ends its
+# session under a program on purpose.
+mkdir -p "$(dirname "$session")"
+exec 7>>"$session.lock"
+flock 7
+
 work=$(mktemp -d)
 cleanup() {
     kill $(jobs -p) 2>/dev/null
