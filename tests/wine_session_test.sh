@@ -51,6 +51,7 @@ keeper_pid() { cut -d' ' -f1 "$session/keeper" 2>/dev/null; }
 runs() { [ -n "$1" ] && grep -q '^State:[[:space:]]*[^Z[:space:]]' "/proc/$1/status" 2>/dev/null; }
 ended() { ! runs "$1"; }
 display_gone() { ! xdpyinfo -display "$1" >/dev/null 2>&1; }
+records_gone() { [ ! -e "$session/keeper" ] && [ ! -e "$session/display" ]; }
 
 # Starts a program in the session that says "started", then waits for a line
 # on its standard input and ends with exit code 3. Sets $program and $feed (the
@@ -96,7 +97,7 @@ display=$(cat "$session/display")
 check "the session ends by itself after its last program" eventually ended "$keeper"
 check "with its wineserver" timeout 60 wineserver -w
 check "and its display" display_gone "$display"
-check "and its records" [ ! -e "$session/keeper" ] && [ ! -e "$session/display" ]
+check "and its records" records_gone
 
 # --- A program that outlives its session fails, whatever its exit code.
 start_waiting_program second
